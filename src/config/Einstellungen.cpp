@@ -25,6 +25,9 @@ enum Schluessel {
     VERSANDKOSTENLOSAB,
     VERSANDART,
     PFAD_GRAFIK,
+    HOCHLADEN_ZIEL,
+    PASSWORT_MERKEN_JA,
+    HOCHLADEN_PRUEFEN_JA,
     ANZAHL
 };
 
@@ -36,7 +39,28 @@ QString oderVorgabe(const QString& wert, const QString& vorgabe) {
     return wert.isEmpty() ? vorgabe : wert;
 }
 
+// The user part of "scheme://user[:password]@host...", as typed.
+qsizetype benutzerEnde(const QString& text, qsizetype anfang) {
+    const qsizetype pfad = text.indexOf(QLatin1Char('/'), anfang);
+    const qsizetype at = text.lastIndexOf(QLatin1Char('@'), pfad < 0 ? -1 : pfad);
+    return at >= anfang ? at : -1;
+}
+
 } // namespace
+
+QString zielOhnePasswort(const QString& text) {
+    const qsizetype schema = text.indexOf(QStringLiteral("://"));
+    if (schema < 0) {
+        return text;
+    }
+    const qsizetype anfang = schema + 3;
+    const qsizetype at = benutzerEnde(text, anfang);
+    const qsizetype doppelpunkt = at < 0 ? -1 : text.indexOf(QLatin1Char(':'), anfang);
+    if (doppelpunkt < 0 || doppelpunkt > at) {
+        return text;
+    }
+    return text.left(doppelpunkt) + text.mid(at);
+}
 
 const QStringList& einstellSchluessel() {
     static const QStringList schluessel{QStringLiteral("EBAYNAME"),
@@ -56,7 +80,10 @@ const QStringList& einstellSchluessel() {
                                         QStringLiteral("VERSANDKOSTENSTANDARD"),
                                         QStringLiteral("VERSANDKOSTENLOSAB"),
                                         QStringLiteral("VERSANDART"),
-                                        QStringLiteral("PFAD_GRAFIK")};
+                                        QStringLiteral("PFAD_GRAFIK"),
+                                        QStringLiteral("HOCHLADEN_ZIEL"),
+                                        QStringLiteral("PASSWORT_MERKEN_JA"),
+                                        QStringLiteral("HOCHLADEN_PRUEFEN_JA")};
     Q_ASSERT(schluessel.size() == ANZAHL);
     return schluessel;
 }
@@ -91,6 +118,9 @@ QStringList einstellWerte(const Einstellungen& e) {
     w[VERSANDKOSTENLOSAB] = e.kostenlosAb;
     w[VERSANDART] = e.postHermes;
     w[PFAD_GRAFIK] = e.pfadGrafik;
+    w[HOCHLADEN_ZIEL] = zielOhnePasswort(e.hochladenZiel);
+    w[PASSWORT_MERKEN_JA] = pruefwert(e.passwortMerken);
+    w[HOCHLADEN_PRUEFEN_JA] = pruefwert(e.hochladenPruefen);
     return w;
 }
 
@@ -115,6 +145,9 @@ Einstellungen einstellungenAusWerten(const QStringList& werte) {
     e.kostenlosAb = oderVorgabe(werte.value(VERSANDKOSTENLOSAB), vorgabe.kostenlosAb);
     e.postHermes = oderVorgabe(werte.value(VERSANDART), vorgabe.postHermes);
     e.pfadGrafik = werte.value(PFAD_GRAFIK);
+    e.hochladenZiel = werte.value(HOCHLADEN_ZIEL);
+    e.passwortMerken = pruefwertGesetzt(werte.value(PASSWORT_MERKEN_JA));
+    e.hochladenPruefen = pruefwertGesetzt(werte.value(HOCHLADEN_PRUEFEN_JA));
     return e;
 }
 

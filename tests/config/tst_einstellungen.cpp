@@ -2,6 +2,7 @@
 #include "config/Ini.h"
 #include "core/TextDatei.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,16 +21,20 @@ private slots:
     void gleichheit_zaehltJedenWert();
     void muster_laesstUebrigeWerteStehen();
     void hauptfensterwerte_ausMenue_ohneVersand();
+    void zielOhnePasswort_data();
+    void zielOhnePasswort();
+    void hochladen_ohnePasswortInDerDatei();
 };
 
 void TestEinstellungen::schluessel_inTabellenfolge() {
     const QStringList& s = einstellSchluessel();
-    QCOMPARE(s.size(), 18);
+    QCOMPARE(s.size(), 21);
     QCOMPARE(s.first(), QStringLiteral("EBAYNAME"));
     QCOMPARE(s.at(8), QStringLiteral("BILDEINSTELLGROSE"));
     QCOMPARE(s.at(9), QStringLiteral("SHOP_JA"));
     QCOMPARE(s.at(16), QStringLiteral("VERSANDART"));
-    QCOMPARE(s.last(), QStringLiteral("PFAD_GRAFIK"));
+    QCOMPARE(s.at(17), QStringLiteral("PFAD_GRAFIK"));
+    QCOMPARE(s.at(18), QStringLiteral("HOCHLADEN_ZIEL"));
 }
 
 void TestEinstellungen::pruefwert_data() {
@@ -95,7 +100,9 @@ void TestEinstellungen::schreiben_behaeltAndereAbschnitte() {
     QVERIFY(text.startsWith(
         QStringLiteral("; meine Notiz\r\n[EIGEN]\r\nA=1\r\n[EINSTELL]\r\nEBAYNAME=Hausverkauf-2\r\n"
                        "STARTENMIT=\r\n")));
-    QVERIFY(text.endsWith(QStringLiteral("VERSANDART=Deutsche Post-unversichert\r\nPFAD_GRAFIK=\r\n")));
+    QVERIFY(text.endsWith(
+        QStringLiteral("VERSANDART=Deutsche Post-unversichert\r\nPFAD_GRAFIK=\r\n"
+                       "HOCHLADEN_ZIEL=\r\nPASSWORT_MERKEN_JA=0\r\nHOCHLADEN_PRUEFEN_JA=0\r\n")));
     QCOMPARE(einstellungenLesen(pfad).ebayName, QStringLiteral("Hausverkauf-2"));
 }
 
@@ -114,7 +121,7 @@ void TestEinstellungen::schreiben_jederWertEineZeile() {
     QCOMPARE(gelesen.ebayName, QString());
     QCOMPARE(gelesen.pfadZuMeinenArtikel, e.pfadZuMeinenArtikel);
     QCOMPARE(gelesen.postHermes, e.postHermes);
-    QCOMPARE(textLesen(pfad).value_or(QString()).count(QStringLiteral("\r\n")), 19);
+    QCOMPARE(textLesen(pfad).value_or(QString()).count(QStringLiteral("\r\n")), 22);
 }
 
 void TestEinstellungen::gleichheit_zaehltJedenWert() {
@@ -162,6 +169,48 @@ void TestEinstellungen::hauptfensterwerte_ausMenue_ohneVersand() {
     QVERIFY(!menue.versandkosten);
     QVERIFY(!menue.versandart);
     QCOMPARE(menue.bildbreite, QStringLiteral("425"));
+}
+
+void TestEinstellungen::zielOhnePasswort_data() {
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("ohne");
+    QTest::newRow("ohne passwort") << "sftp://anna@h:22/b"
+                                   << "sftp://anna@h:22/b";
+    QTest::newRow("mit passwort") << "sftp://anna:geheim@h:22/b"
+                                  << "sftp://anna@h:22/b";
+    QTest::newRow("@ und : im passwort") << "sftp://anna:ge:h@im@h/b@c"
+                                         << "sftp://anna@h/b@c";
+    QTest::newRow("@ nur im ordner") << "sftp://h/b:c@d"
+                                     << "sftp://h/b:c@d";
+    QTest::newRow("ohne ordner") << "sftp://anna:x@h"
+                                 << "sftp://anna@h";
+    QTest::newRow("kein ziel") << "anna:x@h"
+                               << "anna:x@h";
+    QTest::newRow("leer") << ""
+                          << "";
+}
+
+void TestEinstellungen::zielOhnePasswort() {
+    QFETCH(QString, ziel);
+    QFETCH(QString, ohne);
+    QCOMPARE(::zielOhnePasswort(ziel), ohne);
+}
+
+void TestEinstellungen::hochladen_ohnePasswortInDerDatei() {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Einstell.Ini"));
+    Einstellungen e;
+    e.hochladenZiel = QStringLiteral("sftp://anna:Geheim123@web.example/bilder/");
+    e.passwortMerken = true;
+    e.hochladenPruefen = true;
+    QVERIFY(einstellungenSchreiben(pfad, e));
+    const Einstellungen gelesen = einstellungenLesen(pfad);
+    QCOMPARE(gelesen.hochladenZiel, QStringLiteral("sftp://anna@web.example/bilder/"));
+    QVERIFY(gelesen.passwortMerken);
+    QVERIFY(gelesen.hochladenPruefen);
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(!datei.readAll().contains("Geheim123"));
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungen)

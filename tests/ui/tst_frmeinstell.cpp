@@ -49,6 +49,8 @@ private slots:
     void pfadknoepfe();
     void pfadAbbrechen_behaeltWert();
     void namenBearbeiten_oeffnetListe();
+    void hochladen_liestUndZeigt();
+    void hochladenZielMitPasswort_speichertOhne();
 
 private:
     FrmEinstell& fenster() const { return app().frmEinstell(); }
@@ -130,7 +132,7 @@ void TestFrmEinstell::zeilenumbruch_bleibtEineZeile() {
     klick("cmdEinstelSpeichern");
     QCOMPARE(datei("PFAD_IE"), QStringLiteral("C:\\IE.exe EBAYNAME=fremd [EINSTELL]"));
     QCOMPARE(datei("EBAYNAME"), QStringLiteral("Anna"));
-    QCOMPARE(ordner().lesen(kPfad).count("\r\n"), 19);
+    QCOMPARE(ordner().lesen(kPfad).count("\r\n"), 22);
 }
 
 void TestFrmEinstell::schliessen_fragtBeiJederAenderung_data() {
@@ -155,6 +157,9 @@ void TestFrmEinstell::schliessen_fragtBeiJederAenderung_data() {
     QTest::newRow("standardtexte") << "chkSatndardTexte" << true;
     QTest::newRow("versandinfo vorne") << "chkVerandInfoVorne" << true;
     QTest::newRow("versandinfo hinten") << "chkVerandInfoNach" << true;
+    QTest::newRow("hochladen nach") << "txtHochladenZiel" << true;
+    QTest::newRow("passwort merken") << "chkPasswortMerken" << true;
+    QTest::newRow("nach dem hochladen prüfen") << "chkHochladenPruefen" << true;
 }
 
 void TestFrmEinstell::schliessen_fragtBeiJederAenderung() {
@@ -380,6 +385,38 @@ void TestFrmEinstell::namenBearbeiten_oeffnetListe() {
     QCOMPARE(plattform().aufrufe.last().art, QStringLiteral("oeffnen"));
     QCOMPARE(plattform().aufrufe.last().argumente.at(0),
              ordner().daten(QStringLiteral("vorlagen/Ebay_Namen.txt")));
+}
+
+void TestFrmEinstell::hochladen_liestUndZeigt() {
+    einstellungen(
+        QStringLiteral("HOCHLADEN_ZIEL=sftp://anna@web.example/bilder\r\nPASSWORT_MERKEN_JA=1\r\n"));
+    QCOMPARE(feld<QLabel>("lblHochladenZiel")->text(),
+             QStringLiteral("Hochladen nach (sftp://benutzer@server/ordner):"));
+    QCOMPARE(feld<QLineEdit>("txtHochladenZiel")->text(), QStringLiteral("sftp://anna@web.example/bilder"));
+    QVERIFY(feld<QCheckBox>("chkPasswortMerken")->isChecked());
+    QCOMPARE(feld<QCheckBox>("chkPasswortMerken")->text(),
+             QStringLiteral("Passwort im Schlüsselbund merken"));
+    QVERIFY(!feld<QCheckBox>("chkHochladenPruefen")->isChecked());
+    QCOMPARE(feld<QCheckBox>("chkHochladenPruefen")->text(), QStringLiteral("Nach dem Hochladen prüfen"));
+    QCOMPARE(app().einstellungen().hochladenZiel, QStringLiteral("sftp://anna@web.example/bilder"));
+}
+
+// A password typed into the target is taken out before the settings reach the file, and the
+// seller hears why.
+void TestFrmEinstell::hochladenZielMitPasswort_speichertOhne() {
+    einstellungen(QString());
+    fenster().show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster()));
+    auto* ziel = feld<QLineEdit>("txtHochladenZiel");
+    QTest::mouseClick(ziel, Qt::LeftButton);
+    QTest::keyClicks(ziel, QStringLiteral("sftp://anna:Geheim123@web.example/bilder"));
+    QTest::mouseClick(feld<QPushButton>("cmdEinstelSpeichern"), Qt::LeftButton);
+    QCOMPARE(plattform().fenster.size(), 1);
+    QVERIFY(plattform().fenster.at(0).text.contains(QStringLiteral("Passwort wurde aus dem Ziel")));
+    QCOMPARE(ziel->text(), QStringLiteral("sftp://anna@web.example/bilder"));
+    QCOMPARE(datei("HOCHLADEN_ZIEL"), QStringLiteral("sftp://anna@web.example/bilder"));
+    QVERIFY(!ordner().lesen(kPfad).contains("Geheim123"));
+    QCOMPARE(feld<QLabel>("lblgespeichert")->text(), QStringLiteral("Änderungen wurden gespeichert"));
 }
 
 QTEST_MAIN(TestFrmEinstell)
