@@ -483,8 +483,7 @@ void TestFrmEinstell::hochladen_liestUndZeigt() {
 // seller hears why.
 void TestFrmEinstell::hochladenZielMitPasswort_speichertOhne() {
     einstellungen(QString());
-    fenster().show();
-    QVERIFY(QTest::qWaitForWindowActive(&fenster()));
+    QVERIFY(aktivieren(fenster()));
     auto* ziel = feld<QLineEdit>("txtHochladenZiel");
     QTest::mouseClick(ziel, Qt::LeftButton);
     QTest::keyClicks(ziel, QStringLiteral("sftp://anna:Geheim123@web.example/bilder"));
